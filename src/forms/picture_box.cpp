@@ -1,0 +1,68 @@
+#include "picture_box.h"
+
+#include "twips.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace forms {
+namespace {
+
+// The inner area paints the box's background and then its picture, one picture pixel to one
+// screen pixel; the widget's own bounds clip it and every child.
+class InnerArea final : public QWidget {
+public:
+    explicit InnerArea(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+    QPixmap pixmap;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (pixmap.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, pixmap);
+    }
+};
+
+QFrame *MakeFrame(QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // always 2 pixels wide
+    // Tab stops on a picture box, as it does on the scroll bars and the button.
+    frame->setFocusPolicy(Qt::StrongFocus);
+    return frame;
+}
+
+} // namespace
+
+PictureBox::PictureBox(const ControlDesc &desc, QWidget *parent)
+    : Control(desc, MakeFrame(parent)), inner_(new InnerArea(Widget()))
+{
+    QPalette palette = inner_->palette();
+    palette.setColor(QPalette::Window, ToQColor(desc.BackColor.value_or(ButtonFace)));
+    inner_->setPalette(palette);
+    inner_->setGeometry(Widget()->rect().adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels));
+    if (!desc.Picture.empty())
+        SetPicture(PictureData::Load(desc.Picture));
+}
+
+float PictureBox::ScaleWidth() const
+{
+    return ToTwips(inner_->width());
+}
+
+float PictureBox::ScaleHeight() const
+{
+    return ToTwips(inner_->height());
+}
+
+void PictureBox::SetPicture(const PictureData &picture)
+{
+    picture_ = picture;
+    static_cast<InnerArea *>(inner_)->pixmap = picture.Pixmap();
+    inner_->update();
+}
+
+} // namespace forms

@@ -1,0 +1,14 @@
+// A shape: a rectangle filled with its FillColor over its whole place. Its outline is left unset
+// and drawn in the fill colour, so the fill covers the whole place.
+#pragma once
+
+#include "control.h"
+
+namespace forms {
+
+class Shape : public Control {
+public:
+    Shape(const ControlDesc &desc, QWidget *parent);
+};
+
+} // namespace forms

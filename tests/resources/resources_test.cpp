@@ -267,7 +267,7 @@ private slots:
 
     void iconIsTheWindowIconsImage()
     {
-        const QByteArray file = readAll(KORVIX_APP_ICON);
+        const QByteArray file = readAll(KORVIX_ASSETS_DIR "/camera-b.ico");
         QCOMPARE(file.size(), qsizetype{766});
         QCOMPARE(data(rtIcon, iconId), file.mid(iconImageOffset));
     }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that KORVIX needs and the machine lacks.
+#   scripts/setup.sh          what building and playing need
+#   scripts/setup.sh --test   and what the tests need too
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev fonts-kouzan-mouhitsu fonts-dejavu-core)
+if [ "${1:-}" = --test ]; then
+    # A real X server with a window manager, pointer and key driving and screenshots for the
+    # end-to-end tests; the Windows resource compiler for the resource script's test.
+    packages+=(xvfb openbox xdotool x11-apps imagemagick python3 python3-xlib binutils-mingw-w64-i686)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

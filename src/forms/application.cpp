@@ -6,7 +6,29 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace forms {
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+void ExitOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    qtHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE); // nothing of the half-made application may run after this
+    }
+}
+
+} // namespace
+
+void ExitOnFatalErrors()
+{
+    qtHandler = qInstallMessageHandler(ExitOnFatal);
+}
 
 void PrepareApplication(QApplication &app)
 {

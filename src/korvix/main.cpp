@@ -10,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    forms::ExitOnFatalErrors();
     QApplication app(argc, argv);
     forms::PrepareApplication(app);
     try {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -112,8 +113,8 @@ void Form::ChainTabOrder()
 
 void Form::Show()
 {
-    if (load_)
-        load_();
+    if (auto load = std::exchange(load_, nullptr)) // Load comes once in a run
+        load();
     switch (state_) {
     case WindowState::Maximized: window_->showMaximized(); break;
     case WindowState::Minimized: window_->showMinimized(); break;

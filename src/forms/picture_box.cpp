@@ -44,6 +44,7 @@ PictureBox::PictureBox(const ControlDesc &desc, QWidget *parent)
     palette.setColor(QPalette::Window, ToQColor(desc.BackColor.value_or(ButtonFace)));
     inner_->setPalette(palette);
     inner_->setGeometry(Widget()->rect().adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels));
+    inner_->show(); // a child made after its window is shown stays hidden until told otherwise
     if (!desc.Picture.empty())
         SetPicture(PictureData::Load(desc.Picture));
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int Side = 32;
 constexpr int Widen = 23; // how far open ground reaches past an open square
+constexpr double DetailMargin = 6;
 
 bool lets(const BirdGround &b, Cover cover)
 {
@@ -32,43 +33,54 @@ bool touches(const Canvas &canvas, int x, int y, Colour c)
     return false;
 }
 
-// One pixel chosen evenly from those in the rectangle that pass `pick`; false if there is none.
+// Of the pixels in the rectangle that pass `pick`, the one ranked first by a fixed scramble of its
+// place: a choice that stays put when the marks elsewhere in the square change. False if none.
 template <typename Pick>
-bool choose(art::Rng &rng, int x0, int y0, int x1, int y1, Pick pick, int &px, int &py)
+bool choose(std::uint64_t salt, int x0, int y0, int x1, int y1, Pick pick, int &px, int &py)
 {
-    std::vector<std::pair<int, int>> found;
+    bool found = false;
+    std::uint64_t best = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (pick(x, y))
-                found.emplace_back(x, y);
-    if (found.empty())
-        return false;
-    const auto &[fx, fy] = found[rng.below(static_cast<std::uint32_t>(found.size()))];
-    px = fx;
-    py = fy;
-    return true;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint64_t rank = art::Rng(salt ^ static_cast<std::uint64_t>(y * Width + x) << 20).next();
+            if (pick(x, y) && (!found || rank < best)) {
+                found = true;
+                best = rank;
+                px = x;
+                py = y;
+            }
+        }
+    return found;
 }
 
 // Moves the count of one aim's colour under the square to its aim, a pixel at a time: excess is
 // worn off the marks' edges, a shortfall grown onto them or scattered as dots.
-void settle(Canvas &canvas, const BirdGround &b, const Aim &aim, art::Rng &rng)
+void settle(Canvas &canvas, const BirdGround &b, const Aim &aim, std::uint64_t salt)
 {
     const int l = b.left(), t = b.top();
+    const int drawn = count(canvas, l, t, aim.colour);
+    if (drawn != aim.pixels)
+        std::printf("settling %s: %s %d -> %d\n", b.bird, colourName(aim.colour), drawn, aim.pixels);
     int x = 0, y = 0;
-    for (int n = count(canvas, l, t, aim.colour); n > aim.pixels; --n) {
+    const auto inArea = [&](int px, int py) {
+        return px >= l + aim.area[0] && px < l + aim.area[2] && py >= t + aim.area[1] && py < t + aim.area[3];
+    };
+    for (int n = drawn; n > aim.pixels; --n) {
+        // marks outside the colour's own part of the square go first, then the edges of the rest
+        const auto stray = [&](int px, int py) { return canvas.at(px, py) == aim.colour && !inArea(px, py); };
         const auto edge = [&](int px, int py) {
-            return canvas.at(px, py) == aim.colour && (touches(canvas, px, py, b.ground) || n <= 4);
+            return canvas.at(px, py) == aim.colour && touches(canvas, px, py, b.ground);
         };
-        if (!choose(rng, l, t, l + Side, t + Side, edge, x, y))
+        if (!choose(salt, l, t, l + Side, t + Side, stray, x, y) && !choose(salt, l, t, l + Side, t + Side, edge, x, y))
             break;
         canvas.set(x, y, b.ground);
     }
     for (int n = count(canvas, l, t, aim.colour); n < aim.pixels; ++n) {
         const bool found = aim.growth == Growth::Beside
-            ? choose(rng, l, t, l + Side, t + Side,
+            ? choose(salt, l, t, l + Side, t + Side,
                      [&](int px, int py) { return canvas.at(px, py) == b.ground && touches(canvas, px, py, aim.colour); },
                      x, y)
-            : choose(rng, l + aim.area[0], t + aim.area[1], l + aim.area[2], t + aim.area[3],
+            : choose(salt, l + aim.area[0], t + aim.area[1], l + aim.area[2], t + aim.area[3],
                      [&](int px, int py) { return canvas.at(px, py) == b.ground; }, x, y);
         if (!found) {
             std::fprintf(stderr, "note: %s keeps %d %s pixels of the %d aimed at\n", b.bird, n,
@@ -101,7 +113,7 @@ void checkSquare(const Canvas &canvas, const BirdGround &b, int dx, int dy, std:
     if (b.kind == Kind::Mixed) {
         // the same mix wherever the marker lands: every colour present, near its share
         const auto near = [](int have, int want) { return std::abs(have - want) * 10 <= want * 3 + 100; };
-        if (!near(n[b.ground], Side * Side - [&] { int s = 0; for (const Aim &a : b.aims) s += a.pixels; return s; }()))
+        if (!near(n[b.ground], b.groundPixels()))
             out.push_back(breach(b, dx, dy, "ground share off its mix"));
         for (const Aim &a : b.aims)
             if (n[a.colour] == 0 || !near(n[a.colour], a.pixels))
@@ -128,15 +140,15 @@ const std::vector<BirdGround> &birdGrounds()
     using enum Cover;
     static const std::vector<BirdGround> birds = {
         {"owl", 1200, 1200, Kind::Open, Green, {}, 0, {}},
-        {"sparrow", 8000, 10000, Kind::Rim, Silver, {{Green, 26, Growth::Scatter, {0, 0, 15, 14}}}, 12, {}},
+        {"sparrow", 8000, 10000, Kind::Rim, Silver, {{Green, 26, Growth::Scatter, {0, 0, 16, 16}}}, 0, {Specks}},
         {"white-eye", 7400, 13200, Kind::Mixed, Silver,
-         {{Olive, 285}, {Magenta, 160}, {Green, 45}}, 6, {Tree}},
+         {{Olive, 285}, {Magenta, 160}, {Green, 45}}, 6, {}},
         {"long-tailed tit", 8000, 3400, Kind::Rim, Green,
          {{White, 22, Growth::Scatter, {3, 3, 32, 32}}, {Black, 3}, {Sky, 1}}, 0, {Snow}},
         {"dusky thrush", 8000, 7000, Kind::Rim, Silver, {{Green, 1, Growth::Scatter, {4, 4, 28, 28}}}, 6, {}},
         {"bull-headed shrike", 7000, 12000, Kind::Mixed, Silver,
-         {{Green, 155, Growth::Scatter}, {Olive, 108}}, 8, {Specks, Tree}},
-        {"bush warbler", 1400, 14000, Kind::Mixed, Silver, {{White, 200}, {Green, 98}}, 0, {Specks, Strokes, Snow}},
+         {{Green, 155, Growth::Scatter}, {Olive, 108}}, 8, {Specks}},
+        {"bush warbler", 1400, 14000, Kind::Mixed, Silver, {{White, 200}, {Green, 98}}, 0, {Specks, Snow}},
         {"pygmy woodpecker", 3500, 4000, Kind::Open, Green, {}, 0, {}},
         {"kingfisher", 3800, 8000, Kind::Open, Cyan, {}, 0, {}},
         {"crested kingfisher", 1800, 10000, Kind::Open, Cyan, {}, 0, {}},
@@ -166,7 +178,8 @@ double openness(double x, double y, Cover cover)
             continue;
         const double dx = std::max({b.left() - x, x - (b.left() + Side), 0.0});
         const double dy = std::max({b.top() - y, y - (b.top() + Side), 0.0});
-        if (dx == 0 && dy == 0)
+        // a detail's brush may spread a few pixels past the point it is placed at
+        if ((dx == 0 && dy == 0) || (cover == Cover::Detail && dx * dx + dy * dy < DetailMargin * DetailMargin))
             return 0;
         const double reach = b.clearing * (0.4 + 1.2 * ragged.at(x, y));
         const double d = std::sqrt(dx * dx + dy * dy);
@@ -180,12 +193,9 @@ double openness(double x, double y, Cover cover)
 
 void settleSquares(Canvas &canvas)
 {
-    std::uint64_t seed = 0x5E771E;
-    for (const BirdGround &b : birdGrounds()) {
-        art::Rng rng(++seed);
+    for (const BirdGround &b : birdGrounds())
         for (const Aim &a : b.aims)
-            settle(canvas, b, a, rng);
-    }
+            settle(canvas, b, a, 0x5E771E00u + static_cast<std::uint64_t>(b.sceneX) * 31 + static_cast<std::uint64_t>(b.sceneY) + a.colour);
 }
 
 std::vector<std::string> groundBreaches(const Canvas &canvas)

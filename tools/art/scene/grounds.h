@@ -11,8 +11,10 @@
 
 namespace scene {
 
-// The kinds of ground cover, so that a square can let in one and keep out another.
-enum class Cover { Specks, Strokes, Snow, Tree };
+// The kinds of ground cover, so that a square can let in one and keep out another. Detail is the
+// finishing touches laid over the scene once the birds' pictures were matched to it: no square
+// lets them in, so they never change the ground under a bird.
+enum class Cover { Specks, Strokes, Snow, Detail };
 
 enum class Kind {
     Open,  // far from every other colour: the square widened by 23 pixels is all ground
@@ -42,6 +44,13 @@ struct BirdGround {
 
     int left() const { return sceneX / 15; }
     int top() const { return sceneY / 15; }
+    int groundPixels() const
+    {
+        int n = 32 * 32;
+        for (const Aim &a : aims)
+            n -= a.pixels;
+        return n;
+    }
 };
 
 const std::vector<BirdGround> &birdGrounds();

@@ -103,7 +103,7 @@ Path through(const Path &controls)
         [](Pt p) { return p; });
 }
 
-std::vector<Knot> through(const std::vector<Knot> &controls)
+std::vector<Knot> throughKnots(const std::vector<Knot> &controls)
 {
     return spline(
         controls,
@@ -208,7 +208,7 @@ void brush(Canvas &canvas, const Path &path, double rMin, double rMax, std::uint
 
 void taper(Canvas &canvas, const std::vector<Knot> &knots, Ink ink)
 {
-    for (const Knot &k : through(knots))
+    for (const Knot &k : throughKnots(knots))
         disc(canvas, {k.x, k.y}, k.r, ink);
 }
 

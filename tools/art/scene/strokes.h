@@ -45,7 +45,7 @@ private:
 
 // A path through the control points (centripetal Catmull-Rom), a point every half pixel or less.
 Path through(const Path &controls);
-std::vector<Knot> through(const std::vector<Knot> &controls);
+std::vector<Knot> throughKnots(const std::vector<Knot> &controls);
 
 // How a line strays from its course: a slow sway and a quicker tremor across it. The ends and the
 // `holds` stay where they are, so lines that meet there still meet.

@@ -1,6 +1,7 @@
 // korvix-art-icons <folder>: writes the thirteen bird pictures (birds/<bird>.ico) and the camera
-// pointers (camera-a.ico, camera-b.ico) under <folder>, each from its letter grid. Camera A is held
-// as its changes to camera B, so the two cannot drift apart anywhere else.
+// pointers (camera-a.ico, camera-b.ico) under <folder>, each from its letter grid in grids/ (the
+// letters are listed in icon_grid.h). Camera A is held as its changes to camera B, so the two
+// cannot drift apart outside the pixels where they are meant to differ.
 #include "icon_grid.h"
 
 #include <exception>
@@ -15,10 +16,10 @@ namespace {
 
 const std::filesystem::path Grids = KORVIX_ICON_GRIDS;
 
+// In the bird table's order, Image2 to Image14.
 constexpr const char *Birds[] = {
-    "owl",        "sparrow",          "white-eye",          "long-tailed-tit", "dusky-thrush",
-    "bull-headed-shrike", "bush-warbler", "pygmy-woodpecker", "kingfisher", "crested-kingfisher",
-    "brown-eared-bulbul", "great-tit",    "lapwing",
+    "owl", "sparrow", "white-eye", "long-tailed-tit", "dusky-thrush", "bull-headed-shrike", "bush-warbler",
+    "pygmy-woodpecker", "kingfisher", "crested-kingfisher", "brown-eared-bulbul", "great-tit", "lapwing",
 };
 
 std::string readGrid(const std::filesystem::path &name)

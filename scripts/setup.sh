@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-kouzan-mouhitsu fonts-dejavu-core)
 if [ "${1:-}" = --test ]; then
-    # A real X server with a window manager, pointer and key driving and screenshots for the
-    # end-to-end tests; the Windows resource compiler for the resource script's test.
-    packages+=(xvfb openbox xdotool x11-apps imagemagick python3 python3-xlib binutils-mingw-w64-i686)
+    # A real X server with a window manager, and pointer and key driving, for the end-to-end
+    # tests (python3-xlib takes the screenshots); the Windows resource compiler for the resource
+    # script's test.
+    packages+=(xvfb openbox xdotool python3 python3-xlib binutils-mingw-w64-i686)
 fi
 
 missing=()

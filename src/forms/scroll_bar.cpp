@@ -1,5 +1,6 @@
 #include "scroll_bar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -19,6 +20,11 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setContextMenuPolicy(Qt::NoContextMenu);
         setTracking(false); // while dragging the value stays put; it changes when the thumb is let go
+        // The track's pattern mixes in the background colour: keep the classic grey, not the
+        // colour of the window it stands on.
+        QPalette classic = palette();
+        classic.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        setPalette(classic);
     }
 
 protected:

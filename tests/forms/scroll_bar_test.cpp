@@ -48,6 +48,16 @@ struct BarUnderTest {
             QTest::keyClick(&Widget(), static_cast<Qt::Key>(key));
     }
 
+    // Shows the bar and puts its thumb in place with `keys`, forgetting the Changes that made.
+    bool ShowAt(const QList<int> &keys)
+    {
+        if (!forms::testing::ShowAndWait(host))
+            return false;
+        Keys(keys);
+        changes.clear();
+        return true;
+    }
+
     // Where the style puts `part` of the bar as it stands now.
     QRect Part(QStyle::SubControl part) { return testsupport::ScrollBarPart(&Widget(), part); }
 
@@ -144,10 +154,8 @@ void ScrollBarTest::setMax()
     QFETCH(int, max);
     QFETCH(int, value);
     BarUnderTest t(orientation);
-    QVERIFY(forms::testing::ShowAndWait(t.host));
-    t.Keys(keys);
+    QVERIFY(t.ShowAt(keys));
     const int before = t.bar.Value();
-    t.changes.clear();
 
     t.bar.SetMax(static_cast<std::int16_t>(max));
     QCOMPARE(t.bar.Max(), max);
@@ -235,10 +243,8 @@ void ScrollBarTest::clicks()
     QFETCH(QStyle::SubControl, part);
     QFETCH(int, value);
     BarUnderTest t(orientation);
-    QVERIFY(forms::testing::ShowAndWait(t.host));
-    t.Keys(keys);
+    QVERIFY(t.ShowAt(keys));
     const int before = t.bar.Value();
-    t.changes.clear();
 
     const QRect rect = t.Part(part);
     QVERIFY(!rect.isEmpty());
@@ -267,10 +273,8 @@ void ScrollBarTest::drag()
     QFETCH(QList<int>, moves);
     QFETCH(bool, changes);
     BarUnderTest t(orientation);
-    QVERIFY(forms::testing::ShowAndWait(t.host));
-    t.Keys(keys);
+    QVERIFY(t.ShowAt(keys));
     const int before = t.bar.Value();
-    t.changes.clear();
 
     QScrollBar &widget = t.Widget();
     const QPoint grip = t.Part(QStyle::SC_ScrollBarSlider).center();
@@ -321,10 +325,8 @@ void ScrollBarTest::wheel()
     QFETCH(QList<int>, keys);
     QFETCH(int, notches);
     BarUnderTest t(orientation);
-    QVERIFY(forms::testing::ShowAndWait(t.host));
-    t.Keys(keys);
+    QVERIFY(t.ShowAt(keys));
     const int before = t.bar.Value();
-    t.changes.clear();
 
     QScrollBar &widget = t.Widget();
     const QPointF at = widget.rect().center();

@@ -1,5 +1,7 @@
 #include "bird.h"
 
+#include "noise.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,10 +27,11 @@ double tailSlab(V3 q, double length, double w0, double w1, double thick)
 
 } // namespace
 
-Bird::Bird(const BirdForm &form, V3 at, double yaw, double size, double pitch)
-    : f_(form), at_(at), turn_(Frame::turned(yaw, pitch)), bodyFrame_(Frame::turned(0, form.pitch)),
-      headFrame_(Frame::turned(form.headYaw, form.headPitch)), wingFrame_(Frame::along(form.wingTip - form.shoulder)),
-      tailFrame_(Frame::along(form.tailTip - form.tailRoot)), size_(size)
+Bird::Bird(const BirdForm &form, V3 at, double yaw, double size, double pitch, double roll)
+    : f_(form), at_(at), turn_(Frame::turned(yaw, pitch, roll)), bodyFrame_(Frame::turned(0, form.pitch)),
+      headFrame_(Frame::turned(form.headYaw, form.headPitch, form.headRoll)),
+      wingFrame_(Frame::along(form.wingTip - form.shoulder)), tailFrame_(Frame::along(form.tailTip - form.tailRoot)),
+      size_(size)
 {
     // The eye sits on the head's surface, sunk by half its radius.
     const double a = rad(f_.eyeAngle), e = rad(f_.eyeRise);
@@ -80,6 +83,15 @@ Bird::Parts Bird::parts(V3 q) const
     return s;
 }
 
+int Bird::Parts::nearest() const
+{
+    int n = Body;
+    for (int i = Head; i < SceneMaterial; ++i)
+        if (d[i] < d[n])
+            n = i;
+    return n;
+}
+
 Surface Bird::field(V3 world) const
 {
     const V3 q = own(world);
@@ -94,23 +106,30 @@ Surface Bird::field(V3 world) const
     d = std::min(d, s.d[Eye]);
     d = smin(d, s.d[Leg], 0.06);
     d = smin(d, s.d[Crest], 0.06);
-    int nearest = Body;
-    for (int i = Head; i < SceneMaterial; ++i)
-        if (s.d[i] < s.d[nearest])
-            nearest = i;
-    return {d * size_, nearest};
+    // Loose feathers roughen the outline, but not the eyes, the bill or the legs.
+    if (d < 0.2) {
+        const double feathered = smoothstep(0.0, 0.08, std::min({s.d[Eye], s.d[Bill], s.d[Leg]}));
+        d += f_.fluff * feathered * (fbm(q * 9, 2, 0xF1FFu) - 0.5) * 2;
+    }
+    return {d * size_, s.nearest()};
 }
 
 Feather Bird::locate(V3 world) const
 {
     const V3 q = own(world);
     const Parts s = parts(q);
-    int nearest = Body;
-    for (int i = Head; i < SceneMaterial; ++i)
-        if (s.d[i] < s.d[nearest])
-            nearest = i;
+    const int nearest = s.nearest();
+    int next = nearest == Body ? Head : Body;
+    for (int i = Body; i < SceneMaterial; ++i)
+        if (i != nearest && s.d[i] < s.d[next])
+            next = i;
     const V3 wq = wingFrame_.in(mirrored(q) - f_.shoulder);
-    return {static_cast<Part>(nearest), q, headFrame_.in(q - f_.head) / f_.headRadii, bodyFrame_.in(q) / f_.body,
+    return {static_cast<Part>(nearest),
+            static_cast<Part>(next),
+            s.d[next] - s.d[nearest],
+            q,
+            headFrame_.in(q - f_.head) / f_.headRadii,
+            bodyFrame_.in(q) / f_.body,
             V3{wq.x / wingLength_, wq.y / f_.wingHeight, wq.z}};
 }
 

@@ -28,12 +28,13 @@ struct BirdForm {
     V3 head{0.95, 0.55, 0};
     V3 headRadii{0.46, 0.43, 0.42};
     double headYaw = 0, headPitch = 0; // turn of the head: positive yaw to the bird's left, pitch up
+    double headRoll = 0;               // tilt of the head about the bill's line
     double neck = 0.4;                 // how broadly the head is blended into the body
 
-    double billLength = 0.32;          // beyond the front of the head
+    double billLength = 0.32; // beyond the front of the head
     double billBase = 0.12, billTip = 0.015;
-    double billLevel = -0.1;           // height of the bill's line on the head, in head radii
-    double billDrop = 0;               // how far the tip falls below that line, in head radii
+    double billLevel = -0.1; // height of the bill's line on the head, in head radii
+    double billDrop = 0;     // how far the tip falls below that line, in head radii
 
     double eyeRadius = 0.085;
     double eyeAngle = 60, eyeRise = 12; // degrees round from the bill and up from the bill's line
@@ -51,11 +52,14 @@ struct BirdForm {
     double legRadius = 0.05, toeLength = 0.3;
 
     std::vector<Plume> crest;
+    double fluff = 0.035; // how ragged the outline is where the feathers stand loose
 };
 
 // Where a point lies on the bird, in the coordinates its marks are painted in.
 struct Feather {
     Part part;
+    Part neighbour; // the next nearest part, and how much nearer `part` is, for blending marks
+    double margin;
     V3 p; // the bird's own coordinates
     V3 h; // the head's coordinates in head radii: x towards the bill, y up, z to the bird's right
     V3 b; // the body's coordinates in body radii, x along its long axis
@@ -64,9 +68,9 @@ struct Feather {
 
 class Bird {
 public:
-    // The bird stands with its own origin at `at`, turned by `yaw` degrees (0 faces +x, 90 faces -z)
-    // and `pitch`, and `size` centimetres to one of its units.
-    Bird(const BirdForm &form, V3 at, double yaw, double size, double pitch = 0);
+    // The bird stands with its own origin at `at`, turned by `yaw` degrees (0 faces +x, 90 faces -z),
+    // `pitch` and `roll`, and `size` centimetres to one of its units.
+    Bird(const BirdForm &form, V3 at, double yaw, double size, double pitch = 0, double roll = 0);
 
     Surface field(V3 world) const;
     Feather locate(V3 world) const;
@@ -79,6 +83,7 @@ public:
 private:
     struct Parts {
         double d[SceneMaterial];
+        int nearest() const;
     };
     Parts parts(V3 q) const;
 

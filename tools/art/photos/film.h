@@ -8,13 +8,13 @@
 namespace photo {
 
 struct Film {
-    Film(int w, int h)
-        : width(w), height(h), radiance(size()), depth(size()), bird(size())
-    {
-    }
+    Film(int w, int h) : width(w), height(h), radiance(size()), depth(size()), bird(size()) {}
 
     std::size_t size() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); }
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 
     int width;
     int height;

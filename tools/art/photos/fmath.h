@@ -10,7 +10,7 @@ inline constexpr double Pi = 3.14159265358979323846;
 double sinr(double x);
 double cosr(double x);
 double expr(double x);
-double logr(double x);   // x > 0
+double logr(double x);           // x > 0
 double powr(double x, double y); // x >= 0
 double atan2r(double y, double x);
 

@@ -11,7 +11,7 @@ struct Frame {
     V3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
 
     V3 in(V3 v) const { return {dot(v, x), dot(v, y), dot(v, z)}; } // world to own axes
-    V3 out(V3 v) const { return x * v.x + y * v.y + z * v.z; }     // own axes to world
+    V3 out(V3 v) const { return x * v.x + y * v.y + z * v.z; }      // own axes to world
 
     // Turned by `yaw` degrees about the vertical (x towards -z for positive yaw), then raised by
     // `pitch` degrees (x towards y), then rolled by `roll` degrees about the new x.

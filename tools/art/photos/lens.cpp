@@ -1,7 +1,6 @@
 #include "lens.h"
 
 #include "fmath.h"
-#include "rng.h"
 #include "rows.h"
 
 #include <algorithm>
@@ -82,7 +81,7 @@ std::vector<double> defocus(const Film &film, const Camera &camera)
     return out;
 }
 
-std::vector<double> expose(const std::vector<double> &radiance, int width, int height, const Finish &finish)
+std::vector<double> expose(const std::vector<double> &radiance, int width, int height, double vignette)
 {
     const auto at = [&](int x, int y) {
         x = std::clamp(x, 0, width - 1);
@@ -99,12 +98,8 @@ std::vector<double> expose(const std::vector<double> &radiance, int width, int h
                     soft += at(x + dx, y + dy) * (2 - std::abs(dx)) * (2 - std::abs(dy));
             soft /= 16;
             const double u = (x + 0.5) / width * 2 - 1, v = (y + 0.5) / height * 2 - 1;
-            soft *= 1 - finish.vignette * (u * u + v * v) / 2;
-            double shown = powr(std::max(0.0, soft), 1 / 2.2);
-            // Grain: a sum of four uniform values is near enough to the bell curve of film grain.
-            art::Rng rng(finish.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(y * width + x));
-            const double g = rng.unit() + rng.unit() + rng.unit() + rng.unit() - 2;
-            shown += finish.grain * g * (0.6 + 0.4 * std::sqrt(std::min(1.0, shown)));
+            soft *= 1 - vignette * (u * u + v * v) / 2;
+            const double shown = powr(std::max(0.0, soft), 1 / 2.2);
             out[static_cast<std::size_t>(y * width + x)] = shown;
         }
     return out;

@@ -1,11 +1,10 @@
-// What the lens and the film do to the rendered light: a shallow depth of field from the depth of
-// each pixel, a slight softness, darker corners, then the grain of the film.
+// What the lens does to the rendered light: a shallow depth of field from the depth of each pixel,
+// a slight softness and darker corners.
 #pragma once
 
 #include "film.h"
 #include "scene.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace photo {
@@ -16,14 +15,8 @@ namespace photo {
 // is laid over what lies behind it.
 std::vector<double> defocus(const Film &film, const Camera &camera);
 
-struct Finish {
-    double vignette = 0.18; // how much darker the corners are
-    double grain = 0.012;   // strength of the grain on a 0..1 scale of brightness
-    std::uint64_t seed = 1;
-};
-
-// Returns brightness on a display scale (linear light to the power 1/2.2), softened, vignetted
-// and grained.
-std::vector<double> expose(const std::vector<double> &radiance, int width, int height, const Finish &finish);
+// Returns brightness on a display scale (linear light to the power 1/2.2), softened and with the
+// corners `vignette` darker.
+std::vector<double> expose(const std::vector<double> &radiance, int width, int height, double vignette);
 
 } // namespace photo

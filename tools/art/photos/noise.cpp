@@ -49,7 +49,8 @@ double fbm(V3 p, int octaves, std::uint64_t seed, double gain)
 {
     double sum = 0, weight = 1, total = 0;
     for (int o = 0; o < octaves; ++o) {
-        sum += weight * noise(p, seed + static_cast<std::uint64_t>(o) * 0x51ull);
+        const auto octave = static_cast<std::uint64_t>(o);
+        sum += weight * noise(p, seed + octave * 0x51u);
         total += weight;
         weight *= gain;
         // A slight turn between octaves keeps the lattice from lining up.

@@ -20,6 +20,13 @@ V3 curvePoint(const std::vector<V3> &points, double t)
                   (3 * p1 - p0 - 3 * p2 + p3) * (s * s * s));
 }
 
+// The distance from p to the box from low to high, 0 inside it.
+static double boxDistance(V3 p, V3 low, V3 high)
+{
+    return length(V3{std::max({low.x - p.x, p.x - high.x, 0.0}), std::max({low.y - p.y, p.y - high.y, 0.0}),
+                     std::max({low.z - p.z, p.z - high.z, 0.0})});
+}
+
 void Segments::close(Chain chain)
 {
     V3 sum{};
@@ -29,6 +36,10 @@ void Segments::close(Chain chain)
     chain.bound = 0;
     for (const Piece &s : chain.pieces)
         chain.bound = std::max({chain.bound, length(s.a - chain.centre) + s.ra, length(s.b - chain.centre) + s.rb});
+    const V3 r{chain.bound, chain.bound, chain.bound};
+    const V3 lo = chain.centre - r, hi = chain.centre + r;
+    low_ = {std::min(low_.x, lo.x), std::min(low_.y, lo.y), std::min(low_.z, lo.z)};
+    high_ = {std::max(high_.x, hi.x), std::max(high_.y, hi.y), std::max(high_.z, hi.z)};
     chains_.push_back(std::move(chain));
 }
 
@@ -37,7 +48,8 @@ void Segments::addCurve(const std::vector<V3> &points, double r0, double r1, int
     Chain chain;
     for (int i = 0; i < pieces; ++i) {
         const double t0 = static_cast<double>(i) / pieces, t1 = static_cast<double>(i + 1) / pieces;
-        chain.pieces.push_back({curvePoint(points, t0), curvePoint(points, t1), r0 + (r1 - r0) * t0, r0 + (r1 - r0) * t1});
+        chain.pieces.push_back(
+            {curvePoint(points, t0), curvePoint(points, t1), r0 + (r1 - r0) * t0, r0 + (r1 - r0) * t1});
     }
     close(std::move(chain));
 }
@@ -68,6 +80,10 @@ void Segments::addTwigs(V3 root, V3 heading, double length, double radius, int d
 
 double Segments::field(V3 p) const
 {
+    // Far from the box round every chain, the distance to the box will do.
+    const double outside = boxDistance(p, low_, high_);
+    if (outside > 1)
+        return outside;
     double best = 1e9;
     for (const Chain &c : chains_) {
         if (length(p - c.centre) - c.bound > best)
@@ -119,12 +135,15 @@ Shoot::Shoot(const std::vector<V3> &stem, double stemRadius, double needleLength
     : stemRadius_(stemRadius), needle_(needleLength)
 {
     V3 sum{};
+    double from = 0;
     for (int i = 0; i < pieces; ++i) {
         const V3 a = curvePoint(stem, static_cast<double>(i) / pieces);
         const V3 b = curvePoint(stem, static_cast<double>(i + 1) / pieces);
-        pieces_.push_back({a, b, Frame::along(b - a), length(b - a)});
+        pieces_.push_back({a, b, Frame::along(b - a), length(b - a), from});
+        from += length(b - a);
         sum = sum + a + b;
     }
+    total_ = from;
     centre_ = sum / (2.0 * pieces);
     bound_ = 0;
     for (const Piece &s : pieces_)
@@ -136,43 +155,65 @@ double Shoot::field(V3 p) const
 {
     if (length(p - centre_) - bound_ > 0.5)
         return length(p - centre_) - bound_;
-    constexpr int Ring = 7;
+    constexpr int Ring = 8;
     constexpr double Step = 2 * Pi / Ring;
-    const double spacing = needle_ * 0.22;
-    const double lean = rad(48);
+    const double spacing = needle_ * 0.14;
+    const double lean = rad(60);
+    const double slope = cosr(lean) / sinr(lean);
     double d = 1e9;
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Piece &s = pieces_[i];
-        const double axis = sdCapsule(p, s.a, s.b, 0);
-        if (axis > needle_ * 1.05) {
-            d = std::min(d, axis - needle_ * 1.05); // no needle reaches this far
+    for (const Piece &s : pieces_) {
+        // No needle reaches further than this from the stem: well clear of it, that bound will
+        // do; nearer, it can only rule the piece out.
+        const double clear = sdCapsule(p, s.a, s.b, 0) - needle_ * 1.05;
+        if (clear > 0.3) {
+            d = std::min(d, clear);
             continue;
         }
+        if (clear > d)
+            continue;
         const V3 q = s.frame.in(p - s.a);
-        const double toTip = static_cast<double>(pieces_.size() - 1 - i) * s.length + (s.length - q.x);
-        const double taper = 0.3 + 0.7 * smoothstep(0, needle_ * 2.5, toTip);
-        d = std::min(d, sdTaper(q, V3{}, V3{s.length, 0, 0}, stemRadius_ * (0.6 + 0.4 * taper), stemRadius_ * (0.6 + 0.4 * taper)));
+        const double along = s.from + q.x;
+        const double taper = 0.3 + 0.7 * smoothstep(0, needle_ * 5, total_ - along);
+        d = std::min(d, sdCapsule(q, V3{}, V3{s.length, 0, 0}, stemRadius_ * (0.6 + 0.4 * taper)));
+        // The rings whose needles, leaning towards the tip, pass nearest the point.
+        const double out = std::sqrt(q.y * q.y + q.z * q.z);
         const double phi = atan2r(q.z, q.y);
-        const double ring0 = std::floor(q.x / spacing);
-        for (double ring = ring0; ring <= ring0 + 1; ++ring) {
-            const double x = ring * spacing;
+        const double ring0 = std::floor((along - out * slope) / spacing);
+        for (double ring = ring0 - 1; ring <= ring0 + 1; ++ring) {
+            const auto r = static_cast<std::int64_t>(ring);
+            const double x = (ring + 0.7 * (latticeValue(r, 1, 0, 0x5402u) - 0.5)) * spacing - s.from;
             if (x < 0 || x > s.length)
                 continue;
-            const double offset = (static_cast<long long>(ring) % 2 == 0) ? 0 : Step / 2;
+            // Each ring turned by its own amount, so the needles stand in no visible rows.
+            const double offset = Step * latticeValue(r, 0, 0, 0x5400u);
             const double j0 = std::floor((phi - offset) / Step);
             for (double j = j0; j <= j0 + 1; ++j) {
                 const double a = offset + j * Step;
-                const V3 dir{cosr(lean), sinr(lean) * cosr(a), sinr(lean) * sinr(a)};
+                const double own = latticeValue(r, static_cast<std::int64_t>(j), 0, 0x5401u);
+                const double tilt = lean + rad(20) * (own - 0.5);
+                const V3 dir{cosr(tilt), sinr(tilt) * cosr(a), sinr(tilt) * sinr(a)};
                 const V3 base{x, 0, 0};
-                d = std::min(d, sdTaper(q, base, base + dir * (needle_ * taper), needle_ * 0.045, needle_ * 0.02));
+                const double reach = needle_ * (0.75 + 0.35 * own) * taper;
+                d = std::min(d, sdTaper(q, base, base + dir * reach, needle_ * 0.03, needle_ * 0.012));
             }
         }
     }
     return d;
 }
 
+void Snow::add(V3 centre, V3 radii)
+{
+    blobs_.push_back({centre, radii});
+    const double r = std::max({radii.x, radii.y, radii.z});
+    low_ = {std::min(low_.x, centre.x - r), std::min(low_.y, centre.y - r), std::min(low_.z, centre.z - r)};
+    high_ = {std::max(high_.x, centre.x + r), std::max(high_.y, centre.y + r), std::max(high_.z, centre.z + r)};
+}
+
 double Snow::field(V3 p, double lumpiness, std::uint64_t seed) const
 {
+    const double outside = boxDistance(p, low_, high_);
+    if (outside > lumpiness * 3 + 1)
+        return outside - lumpiness;
     double d = 1e9;
     for (const Blob &b : blobs_) {
         const double e = sdEllipsoid(p - b.centre, b.radii);

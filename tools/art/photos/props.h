@@ -38,6 +38,7 @@ private:
     void close(Chain chain);
 
     std::vector<Chain> chains_;
+    V3 low_{1e9, 1e9, 1e9}, high_{-1e9, -1e9, -1e9}; // a box round every chain
 };
 
 // A five-petalled blossom facing along `facing`, `radius` across half its width.
@@ -46,8 +47,6 @@ public:
     Blossom(V3 centre, V3 facing, double radius, double turn = 0);
     double petals(V3 p) const;
     double heart(V3 p) const; // the stamens and their tips
-    V3 centre() const { return centre_; }
-    double radius() const { return radius_; }
 
 private:
     V3 centre_;
@@ -67,9 +66,10 @@ private:
         V3 a, b;
         Frame frame;
         double length;
+        double from; // length of stem before this piece
     };
     std::vector<Piece> pieces_;
-    double stemRadius_, needle_;
+    double stemRadius_, needle_, total_ = 0;
     V3 centre_;
     double bound_;
 };
@@ -77,7 +77,7 @@ private:
 // Lumps of snow: blobs blended into one another, their surfaces lumpy with noise.
 class Snow {
 public:
-    void add(V3 centre, V3 radii) { blobs_.push_back({centre, radii}); }
+    void add(V3 centre, V3 radii);
     double field(V3 p, double lumpiness, std::uint64_t seed) const;
 
 private:
@@ -85,6 +85,7 @@ private:
         V3 centre, radii;
     };
     std::vector<Blob> blobs_;
+    V3 low_{1e9, 1e9, 1e9}, high_{-1e9, -1e9, -1e9}; // a box round every blob
 };
 
 } // namespace photo

@@ -1,6 +1,7 @@
 #include "render.h"
 
 #include "fmath.h"
+#include "frame.h"
 #include "rows.h"
 
 #include <algorithm>
@@ -14,9 +15,8 @@ struct View {
     double aspect;
 
     View(const Camera &c, int width, int height)
-        : eye(c.eye), forward(normalize(c.target - c.eye)),
-          right(normalize(cross(forward, V3{0, 1, 0}))), up(cross(right, forward)),
-          halfHeight(c.frameHeight / 2 / length(c.target - c.eye)),
+        : eye(c.eye), forward(normalize(c.target - c.eye)), right(normalize(cross(forward, V3{0, 1, 0}))),
+          up(cross(right, forward)), halfHeight(c.frameHeight / 2 / length(c.target - c.eye)),
           aspect(static_cast<double>(width) / height)
     {
     }
@@ -29,15 +29,32 @@ struct View {
 
 class Tracer {
 public:
-    Tracer(const Scene &scene, double pixelAngle) : s_(scene), pixelAngle_(pixelAngle) {}
+    Tracer(const Scene &scene, double pixelAngle)
+        : s_(scene), pixelAngle_(pixelAngle),
+          focus_(scene.camera.focus > 0 ? scene.camera.focus : length(scene.camera.target - scene.camera.eye))
+    {
+    }
 
-    // Marches from the eye; true with t and the surface on a hit.
+    // How far a pixel's cone can go from the eye before it nears any surface: no ray inside the
+    // pixel meets anything sooner, so its rays may all start there.
+    double approach(V3 eye, V3 centre) const
+    {
+        double t = 0;
+        for (int i = 0; i < 300 && t < s_.reach; ++i) {
+            const double gap = s_.field(eye + centre * t).distance - t * pixelAngle_ * 0.75;
+            if (gap < closeEnough(t))
+                return t;
+            t += gap * 0.85;
+        }
+        return t;
+    }
+
+    // Marches from `t` on; true with t and the surface on a hit.
     bool march(V3 eye, V3 dir, double &t, Surface &hit) const
     {
-        t = 0;
         for (int i = 0; i < 300 && t < s_.reach; ++i) {
             hit = s_.field(eye + dir * t);
-            if (hit.distance < t * pixelAngle_ * 0.2 + 1e-4)
+            if (hit.distance < closeEnough(t))
                 return true;
             t += hit.distance * 0.85; // the shapes' distances are bounds, not always exact
         }
@@ -56,21 +73,36 @@ public:
     {
         const auto h = [&](V3 q) { return s_.relief(q, material); };
         const V3 g = V3{h(p + V3{e, 0, 0}) - h(p - V3{e, 0, 0}), h(p + V3{0, e, 0}) - h(p - V3{0, e, 0}),
-                        h(p + V3{0, 0, e}) - h(p - V3{0, 0, e})} / (2 * e);
+                        h(p + V3{0, 0, e}) - h(p - V3{0, 0, e})} /
+                     (2 * e);
         return normalize(n - (g - n * dot(g, n)));
     }
 
-    // How much of the key light reaches p, with soft edges where a shape nearly hides it.
+    // How much of the key light reaches p. The light is a disc `spread` wide, sampled by a ray to
+    // its centre and three round its edge, so that a thin twig dims it only as much as it hides.
     double shadow(V3 p, V3 toLight) const
     {
-        const double k = s_.light.softness;
-        double lit = 1, t = 0.02 * s_.occlusionScale;
-        for (int i = 0; i < 48 && t < 400; ++i) {
-            const double h = s_.field(p + toLight * t).distance;
+        const double spread = s_.light.spread;
+        const Frame around = Frame::along(toLight);
+        double sum = visible(p, toLight, 1.5 / spread);
+        for (int i = 0; i < 3; ++i) {
+            const double a = rad(120.0 * i + 30);
+            const V3 edge = normalize(toLight + (around.y * cosr(a) + around.z * sinr(a)) * (spread * 0.7));
+            sum += visible(p, edge, 1.5 / spread);
+        }
+        return sum / 4;
+    }
+
+    // One ray's share of light, with a soft edge of sharpness k where a shape nearly hides it.
+    double visible(V3 p, V3 dir, double k) const
+    {
+        double lit = 1, t = 0.12 * s_.occlusionScale; // clear of the fine roughness of feathers
+        for (int i = 0; i < 40 && t < 150; ++i) {
+            const double h = s_.field(p + dir * t).distance;
             lit = std::min(lit, k * h / t);
             if (lit < 0.002)
                 return 0;
-            t += std::clamp(h, 0.02 * s_.occlusionScale, 20.0);
+            t += std::clamp(h, 0.03 * s_.occlusionScale, 20.0);
         }
         return smoothstep(0, 1, lit);
     }
@@ -111,14 +143,23 @@ public:
     }
 
 private:
+    // A fifth of a pixel, or more where the lens blurs so much that no one could tell.
+    double closeEnough(double t) const
+    {
+        const double blur = s_.camera.blur * std::abs(t - focus_) / std::max(t, 1.0);
+        return t * pixelAngle_ * 0.2 * (1 + blur) + 1e-4;
+    }
+
     const Scene &s_;
     double pixelAngle_;
+    double focus_;
 };
 
 } // namespace
 
 Film render(const Scene &scene, int width, int height, int samples)
 {
+    samples = std::clamp(samples, 1, MaxSamples);
     Film film(width, height);
     const View view(scene.camera, width, height);
     const Tracer tracer(scene, 2 * view.halfHeight / height);
@@ -126,23 +167,52 @@ Film render(const Scene &scene, int width, int height, int samples)
 
     forEachRow(height, [&](int y) {
         for (int x = 0; x < width; ++x) {
+            struct Ray {
+                V3 dir;
+                double t;
+                Surface hit;
+                bool met;
+            };
+            Ray rays[MaxSamples * MaxSamples];
+            const int count = samples * samples;
+            const V3 centre = view.ray((x + 0.5) / width, (y + 0.5) / height);
+            const double start = tracer.approach(view.eye, centre);
+            bool alike = true;
+            for (int k = 0; k < count; ++k) {
+                Ray &r = rays[k];
+                r.dir =
+                    view.ray((x + (k % samples + 0.5) / samples) / width, (y + (k / samples + 0.5) / samples) / height);
+                r.t = start;
+                r.met = tracer.march(view.eye, r.dir, r.t, r.hit);
+                alike = alike && r.met && r.hit.material == rays[0].hit.material &&
+                        std::abs(r.t - rays[0].t) < 0.01 * rays[0].t;
+            }
             double radiance = 0, depth = FarDepth, bird = 0;
-            for (int j = 0; j < samples; ++j)
-                for (int i = 0; i < samples; ++i) {
-                    const double sx = (x + (i + 0.5) / samples) / width;
-                    const double sy = (y + (j + 0.5) / samples) / height;
-                    const V3 dir = view.ray(sx, sy);
-                    double t = 0;
-                    Surface hit{};
-                    if (tracer.march(view.eye, dir, t, hit)) {
-                        radiance += tracer.shade(view.eye + dir * t, dir, t, hit.material) * share;
-                        depth = std::min(depth, t * dot(dir, view.forward));
-                        if (scene.isBird(hit.material))
-                            bird += share;
-                    } else {
-                        radiance += scene.backdrop(dir, sx, sy) * share;
-                    }
+            for (int k = 0; k < count; ++k) {
+                const Ray &r = rays[k];
+                if (r.met) {
+                    depth = std::min(depth, r.t * dot(r.dir, view.forward));
+                    if (scene.isBird(r.hit.material))
+                        bird += share;
                 }
+            }
+            if (alike) {
+                // All the rays meet one smooth surface: light it once, at the pixel's centre.
+                double t = start;
+                Surface hit{};
+                radiance = tracer.march(view.eye, centre, t, hit)
+                               ? tracer.shade(view.eye + centre * t, centre, t, hit.material)
+                               : tracer.shade(view.eye + rays[0].dir * rays[0].t, rays[0].dir, rays[0].t,
+                                              rays[0].hit.material);
+            } else {
+                for (int k = 0; k < count; ++k) {
+                    const Ray &r = rays[k];
+                    const double sx = (x + (k % samples + 0.5) / samples) / width;
+                    const double sy = (y + (k / samples + 0.5) / samples) / height;
+                    radiance += share * (r.met ? tracer.shade(view.eye + r.dir * r.t, r.dir, r.t, r.hit.material)
+                                               : scene.backdrop(r.dir, sx, sy));
+                }
+            }
             const std::size_t i = film.index(x, y);
             film.radiance[i] = radiance;
             film.depth[i] = depth;

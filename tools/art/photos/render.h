@@ -8,8 +8,10 @@
 namespace photo {
 
 inline constexpr double FarDepth = 1e9;
+inline constexpr int MaxSamples = 4;
 
-// samples: rays along each side of a pixel (samples x samples in all).
+// samples: rays along each side of a pixel (samples x samples in all, at most MaxSamples). Where
+// they all meet one surface at one depth, the pixel is lit once, at its centre.
 Film render(const Scene &scene, int width, int height, int samples);
 
 } // namespace photo

@@ -9,27 +9,27 @@ namespace photo {
 
 struct Camera {
     V3 eye;
-    V3 target;             // the centre of the picture
-    double frameHeight;    // how much of the world the picture's height spans at the target, cm
-    double focus = 0;      // distance to the sharp plane; 0 focuses on the target
-    double blur = 8;       // circle of confusion, in pixels of radius, of something infinitely far
+    V3 target;          // the centre of the picture
+    double frameHeight; // how much of the world the picture's height spans at the target, cm
+    double focus = 0;   // distance to the sharp plane; 0 focuses on the target
+    double blur = 8;    // circle of confusion, in pixels of radius, of something infinitely far
 };
 
 struct Light {
     V3 toKey{-0.5, 0.7, 0.5}; // direction towards the key light
     double key = 1.0;
-    double softness = 6;      // shadow edge: smaller is softer
-    double wrap = 0.35;       // how far the key wraps round a form, as light does through feathers
-    double sky = 0.45;        // fill from the sky above
-    double ground = 0.15;     // light thrown back from below
+    double spread = 0.25; // angular radius of the key light, radians: wider gives softer shadows
+    double wrap = 0.35;   // how far the key wraps round a form, as light does through feathers
+    double sky = 0.45;    // fill from the sky above
+    double ground = 0.15; // light thrown back from below
 };
 
 // How a surface looks at one point.
 struct Look {
     double albedo = 0.5;
-    double gloss = 0;  // strength of a sharp reflection of the key: wet eyes, a polished bill
-    double sheen = 0;  // the soft bright rim of fluffy feathers against the light
-    double glow = 0;   // light of its own
+    double gloss = 0; // strength of a sharp reflection of the key: wet eyes, a polished bill
+    double sheen = 0; // the soft bright rim of fluffy feathers against the light
+    double glow = 0;  // light of its own
 };
 
 class Scene {
@@ -49,7 +49,7 @@ public:
 
     Camera camera;
     Light light;
-    double reach = 2000; // rays that go further than this meet the backdrop
+    double reach = 2000;       // rays that go further than this meet the backdrop
     double occlusionScale = 1; // the size of hollows that ambient occlusion darkens, cm
 };
 

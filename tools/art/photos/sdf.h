@@ -6,6 +6,7 @@
 #include "vec.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace photo {
 
@@ -42,6 +43,15 @@ inline double sdTaper(V3 p, V3 a, V3 b, double ra, double rb)
     const V3 pa = p - a, ba = b - a;
     const double h = std::clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
     return length(pa - ba * h) - (ra + (rb - ra) * h);
+}
+
+// A capped cylinder along x from 0 to `length`, radius r.
+inline double sdCylinderX(V3 q, double length, double r)
+{
+    const double dx = std::abs(q.x - length / 2) - length / 2;
+    const double dr = std::sqrt(q.y * q.y + q.z * q.z) - r;
+    const double ox = std::max(dx, 0.0), orr = std::max(dr, 0.0);
+    return std::min(std::max(dx, dr), 0.0) + std::sqrt(ox * ox + orr * orr);
 }
 
 // Joins two shapes with a fillet of width k, as feathers join a head to a body.

@@ -1,5 +1,8 @@
 #include "tone.h"
 
+#include "fmath.h"
+#include "rng.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,7 +72,8 @@ double quantile(const std::vector<double> &sorted, double q)
 // share.
 std::vector<Knot> knots(const std::vector<double> &sorted, const GreyRange &r, double middle)
 {
-    std::vector<Knot> k{{quantile(sorted, 0), double(r.lowest)}, {quantile(sorted, 0.05), double(r.low5)},
+    std::vector<Knot> k{{quantile(sorted, 0), double(r.lowest)},
+                        {quantile(sorted, 0.05), double(r.low5)},
                         {quantile(sorted, 0.5), middle}};
     if (1 - r.white > 0.95)
         k.push_back({quantile(sorted, 0.95), double(r.high95)});
@@ -82,7 +86,8 @@ std::vector<Knot> knots(const std::vector<double> &sorted, const GreyRange &r, d
 
 } // namespace
 
-std::vector<std::uint8_t> develop(const std::vector<double> &brightness, const GreyRange &r)
+std::vector<std::uint8_t> develop(const std::vector<double> &brightness, const GreyRange &r, double grain,
+                                  std::uint64_t seed)
 {
     std::vector<double> sorted = brightness;
     std::sort(sorted.begin(), sorted.end());
@@ -102,12 +107,35 @@ std::vector<std::uint8_t> develop(const std::vector<double> &brightness, const G
     }
     const Curve curve(knots(sorted, r, (lo + hi) / 2));
 
-    const int span = r.highest - r.lowest;
-    const double step = r.levels < span + 1 ? static_cast<double>(span) / (r.levels - 1) : 1.0;
-    std::vector<std::uint8_t> grey(brightness.size());
+    // The film's grain, then the levels: for a picture meant to use few levels, the fewest evenly
+    // spread levels of which it uses as many as it aims at.
+    std::vector<double> grained(brightness.size());
     for (std::size_t i = 0; i < brightness.size(); ++i) {
-        const double level = r.lowest + std::round((curve(brightness[i]) - r.lowest) / step) * step;
-        grey[i] = static_cast<std::uint8_t>(std::clamp(std::round(level), double(r.lowest), double(r.highest)));
+        double level = curve(brightness[i]);
+        // A sum of four uniform values is near enough to the bell curve of film grain. It is
+        // strongest in the middle tones and fades out at the two ends of the range, as film's toe
+        // and shoulder flatten it, so burnt-out white stays white and the darkest stays darkest.
+        art::Rng rng(seed * 0x9E3779B97F4A7C15u + i);
+        const double g = (rng.unit() + rng.unit() + rng.unit() + rng.unit() - 2) * 1.732;
+        const double t = level / 255;
+        const double ends = smoothstep(r.lowest, r.lowest + 6.0, level) * smoothstep(r.highest, r.highest - 6.0, level);
+        level += grain * g * (0.5 + 2 * t * (1 - t)) * ends;
+        grained[i] = level;
+    }
+    const int span = r.highest - r.lowest;
+    std::vector<std::uint8_t> grey(brightness.size());
+    for (int steps = std::min(r.levels, span + 1); steps <= span + 1; ++steps) {
+        const double step = static_cast<double>(span) / (steps - 1);
+        bool used[256] = {};
+        int count = 0;
+        for (std::size_t i = 0; i < grained.size(); ++i) {
+            const double level = r.lowest + std::round((grained[i] - r.lowest) / step) * step;
+            grey[i] = static_cast<std::uint8_t>(std::clamp(std::round(level), double(r.lowest), double(r.highest)));
+            count += used[grey[i]] ? 0 : 1;
+            used[grey[i]] = true;
+        }
+        if (count >= r.levels)
+            break;
     }
     return grey;
 }

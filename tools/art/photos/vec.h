@@ -25,6 +25,5 @@ constexpr V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x 
 // std::sqrt is correctly rounded by IEEE 754, so it gives the same bits everywhere.
 inline double length(V3 a) { return std::sqrt(dot(a, a)); }
 inline V3 normalize(V3 a) { return a / length(a); }
-constexpr V3 lerp(V3 a, V3 b, double t) { return a + (b - a) * t; }
 
 } // namespace photo

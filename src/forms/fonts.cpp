@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace forms {
 namespace {
@@ -24,25 +25,38 @@ const std::array<StandIn, 3> StandIns = {{
     {u"System", {u"DejaVu Sans", u"Liberation Sans", u"Noto Sans", u"FreeSans", u"Noto Sans CJK JP", u"IPAGothic"}},
 }};
 
+// Each face that the machine lacks, with the stand-in that takes its place.
+std::map<QString, QString> &StandInFor()
+{
+    static std::map<QString, QString> standIns;
+    return standIns;
+}
+
 } // namespace
 
+// One look at the installed families: asking for each face and candidate in turn resolves each
+// name through the font configuration's aliases, and a QFont naming a missing face makes Qt sort
+// every font for fallbacks, a cost paid at every start.
 void InstallFontStandIns()
 {
+    const QStringList installed = QFontDatabase::families();
     for (const StandIn &standIn : StandIns) {
         const QString face = QString::fromUtf16(standIn.face);
-        if (QFontDatabase::hasFamily(face))
+        if (installed.contains(face))
             continue;
-        QStringList present;
         for (const char16_t *candidate : standIn.candidates)
-            if (QFontDatabase::hasFamily(QString::fromUtf16(candidate)))
-                present.append(QString::fromUtf16(candidate));
-        QFont::insertSubstitutions(face, present);
+            if (installed.contains(QString::fromUtf16(candidate))) {
+                StandInFor()[face] = QString::fromUtf16(candidate);
+                break;
+            }
     }
 }
 
 QFont FontFor(const FontDesc &desc)
 {
-    QFont font(QString::fromUtf8(desc.Face.data(), static_cast<qsizetype>(desc.Face.size())));
+    const QString face = QString::fromUtf8(desc.Face.data(), static_cast<qsizetype>(desc.Face.size()));
+    const auto standIn = StandInFor().find(face);
+    QFont font(standIn == StandInFor().end() ? face : standIn->second);
     font.setPixelSize(static_cast<int>(std::lround(desc.Size * 20.0 / TwipsPerPixel)));
     font.setWeight(static_cast<QFont::Weight>(desc.Weight)); // the same 100-900 scale
     font.setStyleStrategy(QFont::PreferMatch);

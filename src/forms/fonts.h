@@ -9,7 +9,7 @@
 
 namespace forms {
 
-// Registers the stand-ins with Qt's font matching; call once, after the application exists.
+// Finds, once, the stand-in for each face the machine lacks; call after the application exists.
 void InstallFontStandIns();
 
 // The font for a description's font entry: its face, its size in whole pixels at 15 twips to the

@@ -14,9 +14,21 @@ PictureData PictureData::Load(std::string_view path)
     if (image.isNull())
         throw std::runtime_error("cannot decode the held picture " + std::string(path));
     PictureData picture;
-    picture.pixmap_ = QPixmap::fromImage(image);
+    picture.held_ = std::make_shared<Held>(Held{image, QPixmap()});
     picture.source_ = source;
     return picture;
+}
+
+const QPixmap &PictureData::Pixmap() const
+{
+    static const QPixmap none;
+    if (!held_)
+        return none;
+    if (held_->pixmap.isNull()) {
+        held_->pixmap = QPixmap::fromImage(held_->image);
+        held_->image = QImage();
+    }
+    return held_->pixmap;
 }
 
 } // namespace forms

@@ -2,9 +2,11 @@
 // the pixels, so giving one control another's picture copies nothing.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
 #include <string_view>
 
 namespace forms {
@@ -16,12 +18,18 @@ public:
     // Decodes the held file at `path`; throws std::runtime_error naming it if it does not decode.
     static PictureData Load(std::string_view path);
 
-    bool IsEmpty() const { return pixmap_.isNull(); }
-    const QPixmap &Pixmap() const { return pixmap_; }
+    bool IsEmpty() const { return !held_; }
+    // The pixels as the screen takes them, made from the decoded image when first asked for: a
+    // hidden holder's photograph is converted only when the display first shows it.
+    const QPixmap &Pixmap() const;
     const QString &Source() const { return source_; }
 
 private:
-    QPixmap pixmap_;
+    struct Held {
+        QImage image;
+        QPixmap pixmap;
+    };
+    std::shared_ptr<Held> held_;
     QString source_;
 };
 

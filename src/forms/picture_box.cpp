@@ -14,15 +14,15 @@ class InnerArea final : public QWidget {
 public:
     explicit InnerArea(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
 
-    QPixmap pixmap;
+    PictureData picture;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (pixmap.isNull())
+        if (picture.IsEmpty())
             return;
         QPainter painter(this);
-        painter.drawPixmap(0, 0, pixmap);
+        painter.drawPixmap(0, 0, picture.Pixmap());
     }
 };
 
@@ -62,7 +62,7 @@ float PictureBox::ScaleHeight() const
 void PictureBox::SetPicture(const PictureData &picture)
 {
     picture_ = picture;
-    static_cast<InnerArea *>(inner_)->pixmap = picture.Pixmap();
+    static_cast<InnerArea *>(inner_)->picture = picture;
     inner_->update();
 }
 

@@ -3,7 +3,7 @@
 // stalks standing among them.
 #include "landscape.h"
 
-#include "speckle.h"
+#include "spray.h"
 
 #include <algorithm>
 #include <cmath>

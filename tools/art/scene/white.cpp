@@ -3,7 +3,7 @@
 // patch on the right bank and the snow among the grass in the lower left.
 #include "landscape.h"
 
-#include "speckle.h"
+#include "spray.h"
 
 #include <cmath>
 

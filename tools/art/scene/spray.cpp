@@ -1,4 +1,4 @@
-#include "speckle.h"
+#include "spray.h"
 
 #include <algorithm>
 #include <cmath>

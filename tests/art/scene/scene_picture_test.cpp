@@ -77,7 +77,7 @@ const std::vector<Bird> &birds()
     return table;
 }
 
-// The colours under the square at the place the table gives, rounded down, as the Part counts them.
+// The colours under the square at the bird's place, rounded down: the counts the ground must meet.
 struct Counts {
     const char *name;
     std::vector<std::pair<std::uint8_t, int>> pixels;

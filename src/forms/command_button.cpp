@@ -1,13 +1,14 @@
 #include "command_button.h"
 
 #include "fonts.h"
+#include "text.h"
 
 #include <QPushButton>
 
 namespace forms {
 
 CommandButton::CommandButton(const ControlDesc &desc, QWidget *parent)
-    : Control(desc, new QPushButton(QString::fromUtf8(desc.Caption.data(), static_cast<qsizetype>(desc.Caption.size())), parent))
+    : Control(desc, new QPushButton(ToQString(desc.Caption), parent))
 {
     Widget()->setFocusPolicy(Qt::StrongFocus);
     if (desc.Font)

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "text.h"
 #include "twips.h"
 
 namespace forms {
@@ -15,9 +16,17 @@ Control::Control(const ControlDesc &desc, QWidget *widget)
       visible_(desc.Visible),
       widget_(widget)
 {
-    widget_->setObjectName(QString::fromUtf8(desc.Name.data(), static_cast<qsizetype>(desc.Name.size())));
+    widget_->setObjectName(ToQString(desc.Name));
     ApplyGeometry();
     widget_->setVisible(visible_);
+}
+
+void Control::SetBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 void Control::Place(float left, float top)

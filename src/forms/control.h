@@ -5,6 +5,7 @@
 
 #include "description.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +31,9 @@ public:
     bool Visible() const { return visible_; }
 
     QWidget *Widget() const { return widget_; }
+
+    // Fills the widget's background with `color` before it draws anything else.
+    static void SetBackground(QWidget *widget, const QColor &color);
 
 protected:
     void Place(float left, float top);

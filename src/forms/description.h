@@ -19,7 +19,7 @@ struct FontDesc {
     std::string_view Face; // as the description names it; a stand-in is found where it is missing
     double Size;           // points, 20 twips to the point
     int Weight;            // 400 normal, 700 bold
-    int Charset;           // 128: Shift-JIS
+    int Charset;           // 128: Shift-JIS; kept as stored, Qt fonts have no character sets
 };
 
 // MousePointer 99: the pointer over the control is its MouseIcon picture.

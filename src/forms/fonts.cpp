@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include "text.h"
 #include "twips.h"
 
 #include <QFontDatabase>
@@ -34,9 +35,9 @@ std::map<QString, QString> &StandInFor()
 
 } // namespace
 
-// One look at the installed families: asking for each face and candidate in turn resolves each
-// name through the font configuration's aliases, and a QFont naming a missing face makes Qt sort
-// every font for fallbacks, a cost paid at every start.
+// One look at the installed families, rather than asking after each face and candidate in turn
+// (each question resolves the name through the font configuration's aliases); and FontFor names
+// the stand-in itself, since a font naming a missing face makes Qt sort every font for fallbacks.
 void InstallFontStandIns()
 {
     const QStringList installed = QFontDatabase::families();
@@ -54,7 +55,7 @@ void InstallFontStandIns()
 
 QFont FontFor(const FontDesc &desc)
 {
-    const QString face = QString::fromUtf8(desc.Face.data(), static_cast<qsizetype>(desc.Face.size()));
+    const QString face = ToQString(desc.Face);
     const auto standIn = StandInFor().find(face);
     QFont font(standIn == StandInFor().end() ? face : standIn->second);
     font.setPixelSize(static_cast<int>(std::lround(desc.Size * 20.0 / TwipsPerPixel)));

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "text.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,6 @@
 
 namespace forms {
 namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::unique_ptr<Control> Make(const ControlDesc &desc, QWidget *container)
 {
@@ -32,14 +28,11 @@ std::unique_ptr<Control> Make(const ControlDesc &desc, QWidget *container)
 
 } // namespace
 
-Form::Form(const FormDesc &desc) : window_(std::make_unique<QWidget>()), state_(desc.State)
+Form::Form(const FormDesc &desc) : name_(desc.Name), window_(std::make_unique<QWidget>()), state_(desc.State)
 {
     window_->setObjectName(ToQString(desc.Name));
     window_->setWindowTitle(ToQString(desc.Caption));
-    QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, ToQColor(desc.BackColor));
-    window_->setPalette(palette);
-    window_->setAutoFillBackground(true);
+    Control::SetBackground(window_.get(), ToQColor(desc.BackColor));
     if (!desc.Icon.empty()) {
         icon_ = PictureData::Load(desc.Icon);
         window_->setWindowIcon(QIcon(icon_.Pixmap()));
@@ -50,9 +43,10 @@ Form::Form(const FormDesc &desc) : window_(std::make_unique<QWidget>()), state_(
 
     for (const ControlDesc &control : desc.Controls) {
         controls_.push_back(Make(control, ContainerFor(control)));
-        byName_.emplace(std::string(control.Name), controls_.back().get());
+        if (!byName_.emplace(std::string(control.Name), controls_.back().get()).second)
+            throw std::runtime_error("two controls are named " + std::string(control.Name));
     }
-    Stack(desc);
+    Stack();
     ChainTabOrder();
 }
 
@@ -76,7 +70,7 @@ Shape &Form::ShapeNamed(std::string_view name) const { return Named<Shape>(name)
 
 QWidget *Form::ContainerFor(const ControlDesc &desc) const
 {
-    if (desc.Container == window_->objectName().toStdString())
+    if (desc.Container == name_)
         return window_.get();
     const auto found = byName_.find(desc.Container);
     const auto *box = found == byName_.end() ? nullptr : dynamic_cast<const PictureBox *>(found->second);
@@ -87,10 +81,10 @@ QWidget *Form::ContainerFor(const ControlDesc &desc) const
 
 // Earlier in the description lies above later: raising the controls from the last to the first
 // leaves the first on top, in each container.
-void Form::Stack(const FormDesc &desc)
+void Form::Stack()
 {
-    for (auto control = desc.Controls.rbegin(); control != desc.Controls.rend(); ++control)
-        byName_.find(control->Name)->second->Widget()->raise();
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
+        (*control)->Widget()->raise();
 }
 
 // Tab goes through the controls in rising TabIndex and round again; Qt passes over those that

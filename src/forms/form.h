@@ -1,6 +1,6 @@
-// A form: the one window, built with all its controls from a window description. It raises Load
-// once, before it first shows, then opens as the description says (here maximised), with the
-// focus on the shown control of the lowest TabIndex that takes it.
+// A form: a window built with all its controls from a window description. It raises Load once,
+// before it first shows, then opens in the state the description gives, with the focus on the
+// shown control of the lowest TabIndex that takes it.
 #pragma once
 
 #include "command_button.h"
@@ -23,8 +23,8 @@ namespace forms {
 
 class Form {
 public:
-    // Builds every control; throws std::runtime_error if a held picture does not decode or a
-    // control names a container that does not come before it.
+    // Builds every control; throws std::runtime_error if a held picture does not decode, two
+    // controls share a name, or a control names a container that does not come before it.
     explicit Form(const FormDesc &desc);
     ~Form();
     Form(const Form &) = delete;
@@ -54,9 +54,10 @@ public:
 private:
     template <class T> T &Named(std::string_view name) const;
     QWidget *ContainerFor(const ControlDesc &desc) const;
-    void Stack(const FormDesc &desc);
+    void Stack();
     void ChainTabOrder();
 
+    std::string name_;
     std::unique_ptr<QWidget> window_;
     PictureData icon_;
     WindowState state_;

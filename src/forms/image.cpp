@@ -1,22 +1,47 @@
 #include "image.h"
 
-#include "clickable.h"
-
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
 namespace {
 
-class ImageWidget final : public QWidget {
+// A click: the primary button pressed on the image and released over it. Pressing elsewhere and
+// releasing over the image is no click.
+class ClickTracker {
 public:
-    explicit ImageWidget(QWidget *parent) : QWidget(parent)
+    void Press(const QMouseEvent *event)
     {
-        // Every pixel is drawn: nothing behind shows through and nothing need be painted first.
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        pressed_ = event->button() == Qt::LeftButton;
     }
 
-    QPixmap pixmap;
+    // Raises `click` if this release ends a press that began on `widget` and lies over it.
+    void Release(const QWidget *widget, const QMouseEvent *event, const std::function<void()> &click)
+    {
+        const bool wasPressed = pressed_ && event->button() == Qt::LeftButton;
+        if (event->button() == Qt::LeftButton)
+            pressed_ = false;
+        if (wasPressed && widget->rect().contains(event->position().toPoint()) && click)
+            click();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+class ImageWidget final : public QWidget {
+public:
+    explicit ImageWidget(QWidget *parent) : QWidget(parent) {}
+
+    void SetPixmap(const QPixmap &picture)
+    {
+        pixmap = picture;
+        // An opaque picture that covers the image draws every pixel: nothing behind need be
+        // painted first.
+        setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.hasAlphaChannel() && pixmap.size() == size());
+    }
+
     std::function<void()> click;
 
 protected:
@@ -29,20 +54,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override { tracker_.Release(this, event, click); }
 
 private:
+    QPixmap pixmap;
     ClickTracker tracker_;
 };
 
 } // namespace
 
 Image::Image(const ControlDesc &desc, QWidget *parent)
-    : Control(desc, new ImageWidget(parent)), mousePointer_(desc.MousePointer)
+    : Control(desc, new ImageWidget(parent))
 {
     if (!desc.Picture.empty())
         picture_ = PictureData::Load(desc.Picture);
-    static_cast<ImageWidget *>(Widget())->pixmap = picture_.Pixmap();
+    static_cast<ImageWidget *>(Widget())->SetPixmap(picture_.Pixmap());
     if (!desc.MouseIcon.empty())
         mouseIcon_ = PictureData::Load(desc.MouseIcon);
-    if (mousePointer_ == MousePointerCustom && !mouseIcon_.IsEmpty())
+    if (desc.MousePointer == MousePointerCustom && !mouseIcon_.IsEmpty())
         Widget()->setCursor(QCursor(mouseIcon_.Pixmap(), HotSpotX, HotSpotY));
 }
 

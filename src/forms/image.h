@@ -16,7 +16,6 @@ public:
 
     const PictureData &Picture() const { return picture_; }
     const PictureData &MouseIcon() const { return mouseIcon_; }
-    int MousePointer() const { return mousePointer_; }
 
     // Places the image from its container's inner top-left corner; a Top not passed stays.
     void Move(float left, std::optional<std::int16_t> top = std::nullopt);
@@ -30,7 +29,6 @@ public:
 private:
     PictureData picture_;
     PictureData mouseIcon_;
-    int mousePointer_;
 };
 
 } // namespace forms

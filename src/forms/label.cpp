@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "fonts.h"
+#include "text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -73,15 +74,16 @@ QStringList WrapAfterSpaces(const QString &text, const QFont &font, int width)
 
 Label::Label(const ControlDesc &desc, QWidget *parent) : Control(desc, new LabelWidget(parent))
 {
-    QPalette palette = Widget()->palette();
     if (desc.BackColor)
-        palette.setColor(QPalette::Window, ToQColor(*desc.BackColor));
-    if (desc.ForeColor)
+        SetBackground(Widget(), ToQColor(*desc.BackColor));
+    if (desc.ForeColor) {
+        QPalette palette = Widget()->palette();
         palette.setColor(QPalette::WindowText, ToQColor(*desc.ForeColor));
-    Widget()->setPalette(palette);
+        Widget()->setPalette(palette);
+    }
     if (desc.Font)
         Widget()->setFont(FontFor(*desc.Font));
-    Of(*this)->caption = QString::fromUtf8(desc.Caption.data(), static_cast<qsizetype>(desc.Caption.size()));
+    Of(*this)->caption = ToQString(desc.Caption);
 }
 
 std::u16string Label::Caption() const

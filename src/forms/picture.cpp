@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "text.h"
+
 #include <QImage>
 
 #include <stdexcept>
@@ -9,7 +11,7 @@ namespace forms {
 
 PictureData PictureData::Load(std::string_view path)
 {
-    const QString source = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const QString source = ToQString(path);
     const QImage image(source);
     if (image.isNull())
         throw std::runtime_error("cannot decode the held picture " + std::string(path));

@@ -12,7 +12,7 @@ namespace {
 // screen pixel; the widget's own bounds clip it and every child.
 class InnerArea final : public QWidget {
 public:
-    explicit InnerArea(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+    explicit InnerArea(QWidget *parent) : QWidget(parent) {}
 
     PictureData picture;
 
@@ -40,10 +40,8 @@ QFrame *MakeFrame(QWidget *parent)
 PictureBox::PictureBox(const ControlDesc &desc, QWidget *parent)
     : Control(desc, MakeFrame(parent)), inner_(new InnerArea(Widget()))
 {
-    QPalette palette = inner_->palette();
-    palette.setColor(QPalette::Window, ToQColor(desc.BackColor.value_or(ButtonFace)));
-    inner_->setPalette(palette);
-    inner_->setGeometry(Widget()->rect().adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels));
+    SetBackground(inner_, ToQColor(desc.BackColor.value_or(ButtonFace)));
+    inner_->setGeometry(static_cast<QFrame *>(Widget())->contentsRect());
     inner_->show(); // a child made after its window is shown stays hidden until told otherwise
     if (!desc.Picture.empty())
         SetPicture(PictureData::Load(desc.Picture));

@@ -23,8 +23,6 @@ public:
     // The inner area: the parent of the controls that this box contains.
     QWidget *Inner() const { return inner_; }
 
-    static constexpr int BorderPixels = 2;
-
 private:
     PictureData picture_;
     QWidget *inner_;

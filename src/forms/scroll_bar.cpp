@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,12 +74,18 @@ QScrollBar *ScrollBar::Bar() const
 
 void ScrollBar::SetMax(std::int16_t max)
 {
-    const int value = Value();
+    const std::int16_t value = Value();
     max_ = max;
     const int distance = std::abs(max_ - Min);
-    const int position = std::clamp((value - Min) * Direction(), 0, distance);
-    Bar()->setRange(0, distance);
-    Bar()->setValue(position);
+    {
+        // Qt would report the clamp of the range and the move to the new place apart: report
+        // the change of Value once, if there is one.
+        const QSignalBlocker quiet(Bar());
+        Bar()->setRange(0, distance);
+        Bar()->setValue(std::clamp((value - Min) * Direction(), 0, distance));
+    }
+    if (Value() != value)
+        emit Bar()->valueChanged(Bar()->value());
 }
 
 std::int16_t ScrollBar::Value() const

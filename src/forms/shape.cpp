@@ -7,12 +7,8 @@ QWidget *MakeFilled(const ControlDesc &desc, QWidget *parent)
 {
     auto *widget = new QWidget(parent);
     // FillStyle 0 is solid; any other style leaves the shape transparent, its background unset.
-    if (desc.FillStyle.value_or(1) == 0) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, ToQColor(desc.FillColor.value_or(0)));
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    }
+    if (desc.FillStyle.value_or(1) == 0)
+        Control::SetBackground(widget, ToQColor(desc.FillColor.value_or(0)));
     return widget;
 }
 

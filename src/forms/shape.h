@@ -1,5 +1,5 @@
-// A shape: a rectangle filled with its FillColor over its whole place. Its outline is left unset
-// and drawn in the fill colour, so the fill covers the whole place.
+// A shape: a rectangle filled with its FillColor over its whole place. No outline is drawn, so the
+// fill covers the whole place.
 #pragma once
 
 #include "control.h"

@@ -19,11 +19,14 @@ Form1::Form1()
       Label1(form_.LabelNamed("Label1")),
       Command1(form_.CommandButtonNamed("Command1"))
 {
+    for (std::size_t row = 0; row < BirdTable.size(); ++row) {
+        markers_[row] = &form_.ImageNamed(BirdTable[row].Marker);
+        holders_[row] = &form_.PictureBoxNamed(BirdTable[row].Holder);
+        markers_[row]->OnClick([this, row] { Marker_Click(row); });
+    }
     form_.OnLoad([this] { Form_Load(); });
     HScroll1.OnChange([this] { HScroll1_Change(); });
     VScroll1.OnChange([this] { VScroll1_Change(); });
-    for (const BirdEntry &bird : BirdTable)
-        form_.ImageNamed(bird.Marker).OnClick([this, &bird] { Marker_Click(bird); });
     Command1.OnClick([this] { Command1_Click(); });
 }
 
@@ -32,15 +35,19 @@ Form1::Form1()
 // so the value falls as the thumb moves right (down).
 void Form1::Form_Load()
 {
-    HScroll1.SetMax(CInt(Picture1.ScaleWidth() - Image1.Width()));
+    const float innerWidth = Picture1.ScaleWidth();
+    const float sceneWidth = Image1.Width();
+    HScroll1.SetMax(CInt(innerWidth - sceneWidth));
     HScroll1.SetLargeChange(500);
     HScroll1.SetSmallChange(100);
-    VScroll1.SetMax(CInt(Picture1.ScaleHeight() - Image1.Height()));
+    const float innerHeight = Picture1.ScaleHeight();
+    const float sceneHeight = Image1.Height();
+    VScroll1.SetMax(CInt(innerHeight - sceneHeight));
     VScroll1.SetLargeChange(500);
     VScroll1.SetSmallChange(100);
     Image1.Move(0, 0);
-    for (const BirdEntry &bird : BirdTable)
-        form_.ImageNamed(bird.Marker).Move(bird.SceneX, bird.SceneY);
+    for (std::size_t row = 0; row < BirdTable.size(); ++row)
+        markers_[row]->Move(BirdTable[row].SceneX, BirdTable[row].SceneY);
 }
 
 // The scene's Top already equals VScroll1's value, so only its Left moves.
@@ -60,20 +67,20 @@ void Form1::VScroll1_Change()
 // afresh for each.
 void Form1::MoveMarkers()
 {
-    for (const BirdEntry &bird : BirdTable) {
+    for (std::size_t row = 0; row < BirdTable.size(); ++row) {
         const std::int16_t h = HScroll1.Value();
         const std::int16_t v = VScroll1.Value();
-        const std::int16_t top = Add16(v, bird.SceneY);
-        const std::int16_t left = Add16(h, bird.SceneX);
-        form_.ImageNamed(bird.Marker).Move(left, top);
+        const std::int16_t top = Add16(v, BirdTable[row].SceneY);
+        const std::int16_t left = Add16(h, BirdTable[row].SceneX);
+        markers_[row]->Move(left, top);
     }
 }
 
 // The display takes the holder's photograph and the label the bird's name, spaces and all.
-void Form1::Marker_Click(const BirdEntry &bird)
+void Form1::Marker_Click(std::size_t row)
 {
-    Picture2.SetPicture(form_.PictureBoxNamed(bird.Holder).Picture());
-    Label1.SetCaption(bird.BirdName);
+    Picture2.SetPicture(holders_[row]->Picture());
+    Label1.SetCaption(BirdTable[row].BirdName);
 }
 
 void Form1::Command1_Click()

@@ -7,6 +7,9 @@
 
 #include "forms/form.h"
 
+#include <array>
+#include <cstddef>
+
 namespace korvix {
 
 class Form1 {
@@ -23,7 +26,7 @@ private:
     void Form_Load();
     void HScroll1_Change();
     void VScroll1_Change();
-    void Marker_Click(const BirdEntry &bird);
+    void Marker_Click(std::size_t row); // the Click of the row's marker, Image2 to Image14
     void Command1_Click();
 
     void MoveMarkers();
@@ -36,6 +39,9 @@ private:
     forms::ScrollBar &VScroll1;
     forms::Label &Label1;
     forms::CommandButton &Command1;
+    // Each row's marker and holder, found once when the window is built, in BirdTable order.
+    std::array<forms::Image *, BirdTable.size()> markers_;
+    std::array<forms::PictureBox *, BirdTable.size()> holders_;
 };
 
 } // namespace korvix

@@ -212,7 +212,7 @@ class Session:
         return Picture(SCREEN[0], SCREEN[1], rgb)
 
     def tool(self, *argv):
-        """Runs a helper program (xdotool) against the session's display and waits for it."""
+        """Runs a tool program (xdotool) against the session's display and waits for it."""
         done = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
         if done.returncode != 0:
             raise Failure(f"{' '.join(argv)} failed with status {done.returncode}: {done.stderr.strip()}")

@@ -1,4 +1,4 @@
-// Helpers for driving real widgets on the offscreen platform.
+// Driving real widgets on the offscreen platform.
 #pragma once
 
 #include <QImage>

@@ -19,7 +19,8 @@ public:
     Game() : form1_(std::make_unique<korvix::Form1>())
     {
         form1_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+        if (!QTest::qWaitForWindowExposed(Window()))
+            qFatal("the game's window never showed");
     }
 
     forms::Form &Form() const { return form1_->Form(); }

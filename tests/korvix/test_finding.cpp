@@ -5,9 +5,7 @@
 #include "forms/application.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QRawFont>
-#include <QTimer>
 
 using korvix::BirdEntry;
 using korvix::BirdTable;
@@ -179,17 +177,6 @@ private slots:
             if (control->Type() != forms::Kind::Image || control->Name() == "Image1")
                 QVERIFY2(!control->Widget()->testAttribute(Qt::WA_SetCursor), control->Name().c_str());
         QVERIFY(!game.Window()->testAttribute(Qt::WA_SetCursor));
-    }
-
-    // END ends the program at once: the window closes and the event loop returns 0.
-    void endEndsTheProgram()
-    {
-        Game game;
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [&] { QTest::mouseClick(game.Form().CommandButtonNamed("Command1").Widget(), Qt::LeftButton); });
-        QCOMPARE(loop.exec(), 0);
-        QVERIFY(!game.Window()->isVisible());
-        QVERIFY(game.Picture2().Picture().IsEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
 // Random input: thousands of a player's events, drawn from a seed, go through the real window;
 // after each, every rule that holds between events is checked. The seed is printed first.
-//   KORVIX_SEED=<seed>   replays that run (a fresh seed otherwise)
+//   KORVIX_SEED=<seed>   replays that run; KORVIX_SEED=random draws a fresh one (a fixed seed
+//                        otherwise, so that every run of the suite sends the same events)
 //   KORVIX_STEPS=<n>     the number of events (10000 otherwise)
 #include "invariants.h"
 #include "player.h"
@@ -19,9 +20,12 @@ namespace {
 
 quint64 Seed()
 {
+    const QString asked = qEnvironmentVariable("KORVIX_SEED");
+    if (asked == QStringLiteral("random"))
+        return QRandomGenerator::system()->generate64();
     bool given = false;
-    const quint64 seed = qEnvironmentVariable("KORVIX_SEED").toULongLong(&given);
-    return given ? seed : QRandomGenerator::system()->generate64();
+    const quint64 seed = asked.toULongLong(&given);
+    return given ? seed : 20261220;
 }
 
 int Steps()

@@ -3,6 +3,8 @@
 #include "rng.h"
 #include "strokes.h"
 
+#include "korvix/bird_table.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -201,6 +203,12 @@ void settleSquares(Canvas &canvas)
 std::vector<std::string> groundBreaches(const Canvas &canvas)
 {
     std::vector<std::string> out;
+    // The squares are the game's: its bird table places the markers over them.
+    for (std::size_t row = 0; row < korvix::BirdTable.size(); ++row) {
+        const BirdGround &b = birdGrounds()[row];
+        if (b.sceneX != korvix::BirdTable[row].SceneX || b.sceneY != korvix::BirdTable[row].SceneY)
+            out.push_back(std::string(b.bird) + ": its square is not where the game's bird table puts the marker");
+    }
     for (const BirdGround &b : birdGrounds()) {
         if (b.kind == Kind::Open) {
             checkOpen(canvas, b, out);

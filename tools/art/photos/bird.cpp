@@ -96,7 +96,9 @@ Surface Bird::field(V3 world) const
 {
     const V3 q = own(world);
     const double far = length(q) - bound_;
-    if (far > 0.1)
+    // Well away from the bird its bounding sphere stands in for it. The margin is wide, so that a
+    // soft shadow's ray grazing the sphere finds it too far off to dim the light, and draws no ring.
+    if (far > 1.0)
         return {far * size_, Body};
     const Parts s = parts(q);
     double d = smin(s.d[Body], s.d[Head], f_.neck);

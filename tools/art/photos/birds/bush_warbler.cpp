@@ -45,7 +45,7 @@ BirdForm warblerForm()
 
 class WarblerScene : public BirdScene {
 public:
-    WarblerScene() : BirdScene(Bird(warblerForm(), V3{-6.5, 7.2, 0}, 200, 2.9, 4), 0.15, 0.4)
+    WarblerScene() : BirdScene(Bird(warblerForm(), V3{-9.5, 7.6, 0}, 200, 2.9, 4), 0.15, 0.4)
     {
         camera = {V3{0, 14, 480}, V3{-1, 7.5, 0}, 28, 0, 22};
         light = {V3{-0.4, 0.8, 0.5}, 0.8, 0.25, 0.4, 0.7, 0.35};
@@ -80,7 +80,7 @@ public:
             const V3 at{rng.uniform(-32, 30), rng.uniform(-3, 1), rng.uniform(-60, 30)};
             snow_.add(at, V3{rng.uniform(3, 8), rng.uniform(2, 4.5), rng.uniform(3, 7)});
         }
-        snow_.add(bird_.place(V3{-0.3, -1.2, 0.9}) + V3{1, -1, 4}, V3{5.5, 3.6, 3.5});
+        snow_.add(bird_.place(V3{-0.3, -1.2, 0.9}) + V3{1, -2.4, 4}, V3{5.5, 3.4, 3.5});
         snow_.add(V3{6, 1, 8}, V3{7, 4, 5});
     }
 

@@ -6,6 +6,9 @@
 #include "plumage.h"
 #include "props.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace photo {
 namespace {
 
@@ -18,7 +21,7 @@ BirdForm greatTitForm()
     f.pitch = 22;
     f.head = {0.95, 0.6, 0};
     f.headRadii = {0.48, 0.45, 0.44};
-    f.headYaw = -22;
+    f.headYaw = -52;
     f.headPitch = 2;
     f.neck = 0.45;
     f.billLength = 0.2;
@@ -40,10 +43,10 @@ BirdForm greatTitForm()
 
 class GreatTitScene : public BirdScene {
 public:
-    GreatTitScene() : BirdScene(Bird(greatTitForm(), V3{0.8, 0.8, 0}, 212, 3.7, 6), 0.06, 0.3)
+    GreatTitScene() : BirdScene(Bird(greatTitForm(), V3{0.8, 0.8, 0}, 244, 3.7, 6), 0.06, 0.3)
     {
         camera = {V3{0, 4, 420}, V3{0, 1.8, 0}, 22, 0, 20};
-        light = {V3{-0.5, 0.8, 0.6}, 0.8, 0.25, 0.45, 0.5, 0.3};
+        light = {V3{-0.2, 0.7, 0.8}, 0.8, 0.25, 0.45, 0.5, 0.3};
         occlusionScale = 2.5;
         const V3 foot = bird_.place(V3{0.3, -0.97, 0});
         const std::vector<V3> line{{-22, foot.y + 1.5, -2},
@@ -88,7 +91,9 @@ public:
         const double patches = smoothstep(0.45, 0.7, fbm(V3{sx * 5, sy * 5, 0}, 3, 0x6A6u));
         const Cell c = cells(V3{sx * 7, sy * 7, 0}, 0x6A7u);
         const double glints = smoothstep(0.4, 0.3, c.distance) * smoothstep(0.55, 0.75, c.id);
-        return mix(0.03, 0.5, std::max(patches, glints));
+        // A paler opening behind the head, so that the black cap stands out against it.
+        const double behind = smoothstep(0.2, 0.05, length(V3{(sx - 0.4) * 1.4, sy - 0.36, 0}));
+        return mix(0.03, 0.5, std::max({patches, glints, 0.6 * behind}));
     }
 
 private:
@@ -106,17 +111,23 @@ private:
         }
         if (f.part == Tail)
             return 0.1;
-        if (f.part == Head || length(h) < 1.2) {
-            const double cheek = band(h.y, -0.7, 0.2, 0.07) * smoothstep(0.15, 0.35, az) * band(h.x, -0.95, 0.5, 0.08);
-            const double nape = band(h.y, 0.0, 0.4, 0.1) * smoothstep(-0.75, -0.95, h.x) * smoothstep(0.45, 0.2, az);
-            return mix(0.04 + 0.03 * fine, 0.9, std::max(cheek, nape * 0.8));
-        }
+        // The cheek a rounded white oval under the eye, from the bill's gape back to the ear.
+        const double oval = length(V3{(h.x + 0.15) / 0.72, (h.y + 0.3) / 0.45, 0});
+        const double cheek = smoothstep(1.0, 0.85, oval) * smoothstep(0.15, 0.35, az);
+        const double nape = band(h.y, 0.0, 0.4, 0.1) * smoothstep(-0.75, -0.95, h.x) * smoothstep(0.45, 0.2, az);
+        const double head = mix(0.04 + 0.03 * fine, 0.9, std::max(cheek, nape * 0.8));
+        if (f.part == Head)
+            return head;
         const double back = smoothstep(0.05, 0.4, f.b.y);
+        // The stripe keeps its share of the breast's width as the breast narrows to the front.
+        const double across = std::abs(f.b.z) / std::sqrt(std::max(0.04, 1 - f.b.x * f.b.x));
         const double stripe =
-            smoothstep(0.28, 0.18, std::abs(f.p.z)) * smoothstep(0.1, -0.2, f.b.y) * smoothstep(-0.6, 0.1, f.b.x);
+            smoothstep(0.3, 0.18, across) * smoothstep(0.15, -0.15, f.b.y) * smoothstep(-0.8, 0.0, f.b.x);
         double a = 0.72 + 0.05 * fine;
         a = mix(a, 0.05, stripe);
-        return mix(a, 0.4 + 0.04 * fine, back);
+        a = mix(a, 0.4 + 0.04 * fine, back);
+        // The black of the head runs a little way down the neck, as a collar joining the stripe.
+        return mix(a, head, smoothstep(1.25, 1.0, length(h)));
     }
 
     Segments branch_;

@@ -47,7 +47,7 @@ BirdForm woodpeckerForm()
 class WoodpeckerScene : public BirdScene {
 public:
     // Rolled so that its back faces the camera and its belly and feet the branch above and behind.
-    WoodpeckerScene() : BirdScene(Bird(woodpeckerForm(), V3{-1.0, -2.3, -0.6}, 180, 3.8, -28, -120), 0.18, 0.3)
+    WoodpeckerScene() : BirdScene(Bird(woodpeckerForm(), V3{-1.2, -1.6, -0.6}, 180, 4.2, -12, -120), 0.18, 0.3)
     {
         camera = {V3{0, -12, 420}, V3{0, 0, 0}, 22, 0, 18};
         light = {V3{-0.35, 0.6, 0.7}, 0.7, 0.25, 0.5, 0.8, 0.45};

@@ -7,6 +7,7 @@
 #include "props.h"
 #include "rng.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -50,6 +51,16 @@ class ShrikeScene : public BirdScene {
 public:
     ShrikeScene() : BirdScene(Bird(shrikeForm(), V3{0.5, 2.0, 0}, 208, 3.6, 4), 0.05, 0.15)
     {
+        // The upper mandible's tip bends down into a hook over the lower one.
+        const BirdForm f = shrikeForm();
+        const Frame head = Frame::turned(f.headYaw, f.headPitch, f.headRoll);
+        const auto onBill = [&](double along, double drop) {
+            return bird_.place(f.head + head.out(V3{f.headRadii.x + along, (f.billLevel - drop) * f.headRadii.y, 0}));
+        };
+        const double r = bird_.size();
+        hook_.addCurve({onBill(f.billLength - 0.1, f.billDrop * 0.7 - 0.06),
+                        onBill(f.billLength + 0.01, f.billDrop - 0.04), onBill(f.billLength + 0.02, f.billDrop + 0.16)},
+                       0.05 * r, 0.012 * r, 4);
         camera = {V3{0, 2, 420}, V3{0, 0.5, 0}, 24, 0, 16};
         light = {V3{-0.45, 0.8, 0.6}, 0.8, 0.25, 0.45, 0.4, 0.15};
         occlusionScale = 2.5;
@@ -77,7 +88,7 @@ public:
 
     Surface field(V3 p) const override
     {
-        Surface s = closer(bird_.field(p), {branch_.field(p), Branch});
+        Surface s = closer(closer(bird_.field(p), {hook_.field(p), Bill}), {branch_.field(p), Branch});
         for (const Blossom &b : blossoms_)
             s = closer(closer(s, {b.petals(p), Petal}), {b.heart(p), Stamen});
         for (const auto &[at, r] : buds_)
@@ -126,20 +137,25 @@ private:
         if (f.part == Tail)
             return 0.2 + 0.05 * fine;
         if (f.part == Head || length(h) < 1.3) {
-            const double mask =
-                band(h.y, -0.08, 0.3, 0.06) * smoothstep(0.35, 0.55, az) * smoothstep(-0.75, -0.45, h.x);
-            const double brow = band(h.y, 0.32, 0.42, 0.04) * smoothstep(0.4, 0.6, az) * band(h.x, -0.3, 0.5, 0.1);
-            const double throat = smoothstep(-0.2, -0.45, h.y) * smoothstep(0.75, 0.35, az);
-            double a = 0.34 + 0.05 * fine;
-            a = mix(a, 0.75, brow);
-            a = mix(a, 0.04, mask);
-            return mix(a, 0.85, throat * (1 - mask));
+            // The mask runs from the bill's base through the eye, widening back over the ear.
+            const double centre = h.x > 0.52 ? mix(0.2, -0.04, (h.x - 0.52) / 0.45) : 0.2 - 0.12 * (0.52 - h.x);
+            const double half = h.x > 0.52 ? mix(0.19, 0.11, (h.x - 0.52) / 0.45) : 0.19 + 0.06 * (0.52 - h.x);
+            const double across = std::abs(h.y - centre);
+            const double side = smoothstep(0.3, 0.55, az / std::sqrt(std::max(0.04, 1 - h.x * h.x)));
+            const double mask = smoothstep(half + 0.03, half - 0.02, across) * side * band(h.x, -0.55, 1.1, 0.08);
+            const double brow = band(h.y - centre - half, 0.02, 0.1, 0.025) * side * band(h.x, -0.25, 0.75, 0.1);
+            const double below = smoothstep(centre - half, centre - half - 0.15, h.y);
+            double a = 0.22 + 0.04 * fine; // rufous crown and nape
+            a = mix(a, 0.82, below);       // pale cheek and throat
+            a = mix(a, 0.7, brow);
+            return mix(a, 0.03, mask);
         }
         const double back = smoothstep(0.1, 0.4, f.b.y);
         const double bars = 0.08 * band(std::abs(std::fmod(f.p.y * 9 + 40, 1.0) - 0.5), 0.0, 0.15, 0.05);
-        return mix(0.55 - bars + 0.05 * fine, 0.42 + 0.04 * fine, back);
+        return mix(0.68 - bars + 0.05 * fine, 0.42 + 0.04 * fine, back);
     }
 
+    Segments hook_;
     Segments branch_;
     std::vector<Blossom> blossoms_;
     std::vector<std::pair<V3, double>> buds_;

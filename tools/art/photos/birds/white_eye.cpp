@@ -44,7 +44,7 @@ BirdForm whiteEyeForm()
 class WhiteEyeScene : public BirdScene {
 public:
     WhiteEyeScene()
-        : BirdScene(Bird(whiteEyeForm(), V3{4.8, -1.0, 0}, 205, 2.9, 8), 0.07, 0.3),
+        : BirdScene(Bird(whiteEyeForm(), V3{5.6, -2.2, 0}, 205, 2.9, 8), 0.07, 0.3),
           blossom_(V3{-0.8, 5.6, -1.5}, V3{0.15, -0.1, 1}, 1.25, 12)
     {
         camera = {V3{0, 3, 400}, V3{0, 0.5, 0}, 16, 0, 12};
@@ -91,7 +91,11 @@ public:
 
     double backdrop(V3, double sx, double sy) const override
     {
-        return 0.08 + 0.06 * fbm(V3{sx * 3, sy * 3, 0}, 3, 0xD4u) + 0.03 * (1 - sy);
+        // Dark woods, with daylight showing through far off at the upper left, so that the bird's
+        // olive stands in the middle tones and only its eye ring and the blossom are bright.
+        const double gap = length(V3{sx * 1.6, sy * 1.2, 0}) + 0.35 * fbm(V3{sx * 3, sy * 3, 0}, 2, 0xD5u);
+        const double opening = smoothstep(0.85, 0.1, gap);
+        return 0.06 + 0.05 * fbm(V3{sx * 3, sy * 3, 0}, 3, 0xD4u) + 0.3 * opening * opening;
     }
 
 private:
@@ -103,10 +107,10 @@ private:
         const double fine = fbm(V3{f.p.x * 7, f.p.y * 14, f.p.z * 14}, 3, 0xE7Eu);
         if (f.part == Wing) {
             const double primaries = smoothstep(0.55, 0.8, f.w.x);
-            return mix(0.28 + 0.05 * fine, 0.12, primaries * 0.8);
+            return mix(0.15 + 0.04 * fine, 0.07, primaries * 0.8);
         }
         if (f.part == Tail)
-            return 0.16 + 0.04 * fine;
+            return 0.09 + 0.03 * fine;
         const V3 eye{0.48, 0.2, 0.84};
         const double toEye = length(V3{h.x - eye.x, h.y - eye.y, std::abs(h.z) - eye.z});
         const double ring = band(toEye, 0.17, 0.3, 0.03);
@@ -114,11 +118,11 @@ private:
         const double throat = smoothstep(-0.15, -0.4, h.y) * smoothstep(-0.2, 0.3, h.x);
         const double under = band(f.b.y, -0.55, 0.05, 0.15) * smoothstep(0.35, -0.25, f.b.x);
         const double belly = smoothstep(0.1, -0.3, f.b.y) * smoothstep(-0.5, 0.0, f.b.x);
-        double a = 0.22 + 0.04 * fine; // olive-green
-        a = mix(a, 0.3, under);        // grey-brown flanks
-        a = mix(a, 0.6, belly);        // white belly
+        double a = 0.13 + 0.03 * fine; // olive-green
+        a = mix(a, 0.17, under);       // grey-brown flanks
+        a = mix(a, 0.34, belly);       // white belly
         if (f.part == Head || length(h) < 1.5)
-            a = mix(a, 0.55, throat * smoothstep(1.6, 1.1, length(h))); // yellow throat
+            a = mix(a, 0.3, throat * smoothstep(1.6, 1.1, length(h))); // yellow throat
         a = mix(a, 0.1, lore);
         return mix(a, 0.96, ring);
     }
